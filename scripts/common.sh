@@ -26,7 +26,8 @@ install_missing() {
 build() {
   local preset=$1
   shift
-  local packages=(cmake ninja-build g++ libflatbuffers-dev flatbuffers-compiler libgtest-dev)
+  local packages=(cmake ninja-build g++ flatbuffers-compiler libflatbuffers-dev libcli11-dev
+    libgtest-dev libgmock-dev)
   case $preset in
     fuzz) packages+=(clang libclang-rt-dev) ;;
   esac
