@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -31,6 +32,16 @@ std::optional<std::size_t> findLength(std::ifstream& file) {
   return static_cast<std::size_t>(length);
 }
 
+// One read, unless the file has 2 GiB or more: the Windows C library cannot read that much at once.
+bool readExactly(std::ifstream& file, std::uint8_t* bytes, std::size_t length) {
+  constexpr std::size_t longestRead = std::numeric_limits<int>::max();
+  for (std::size_t done = 0; done < length && file; done += longestRead) {
+    const std::size_t count = std::min(length - done, longestRead);
+    file.read(reinterpret_cast<char*>(bytes + done), static_cast<std::streamsize>(count));
+  }
+  return !file.fail();
+}
+
 }  // namespace
 
 std::optional<FileContent> readWholeFile(const char* path) {
@@ -40,9 +51,7 @@ std::optional<FileContent> readWholeFile(const char* path) {
 
   auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(*length);
   adviseHugePages(bytes.get(), *length);
-  if (*length > 0 &&
-      !file.read(reinterpret_cast<char*>(bytes.get()), static_cast<std::streamsize>(*length)))
-    return std::nullopt;
+  if (!readExactly(file, bytes.get(), *length)) return std::nullopt;
   return FileContent{std::move(bytes), *length};
 }
 

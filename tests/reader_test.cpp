@@ -65,6 +65,7 @@ TEST_F(Opening, TakesAPackageOfMoreThan2GiB) {
     file << "\x0C\0\0\0\x06\0\x08\0\x04\0\0\0\x08\0\0\0\xF0\xFF\xFF\x7F"s;
     file.seekp(std::streamoff{1} << 31) << "\x07\0\0\0{\"k\"\"v\"\0"s;
   }
+  std::filesystem::resize_file("large.omodel", 0x8010'0000);
   EXPECT_EQ(qlnOmodel("large.omodel").getMetadata(), (MetadataMap{{"k", "v"}}));
 }
 
