@@ -30,6 +30,7 @@ build() {
     libgtest-dev libgmock-dev)
   case $preset in
     fuzz) packages+=(clang libclang-rt-dev) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64) ;;
   esac
   install_missing "${packages[@]}"
   cmake -S "$root" --preset "$preset" >/dev/null

@@ -19,7 +19,7 @@ TEST_F(ToolOnLinux, WritesNamesThatOnlyWindowsRefuses) {
     expected[name] = name;
   }
   writePackage("p", package);
-  EXPECT_EQ(runTool("-a p -e >/dev/null"), Outcome{});
+  EXPECT_EQ(runTool("-a p -e", "/dev/null"), Outcome{});
   EXPECT_EQ(readTree("p.extracted/TVM"), expected);
 }
 
@@ -42,7 +42,7 @@ TEST_F(ToolOnLinux, NamesEachFileOnAFullDeviceOnce) {
 TEST_F(ToolOnLinux, NamesABufferLostToAWriteThatThenFails) {
   writePackage("p", {.objects = {{.name = "a", .model = "fits"},
                                  {.name = "a", .model = std::string(100'000, 'x')}}});
-  EXPECT_EQ(runCommand("ulimit -f 64; " + tool + " -a p -e >/dev/null"),
+  EXPECT_EQ(runCommand("ulimit -f 64; " + tool + " -a p -e", "/dev/null"),
             (Outcome{1, "",
                      "### Overwrote extracted file \"p.extracted/TVM/a\"\n"
                      "### Failed to write file \"p.extracted/TVM/a\"\n"}));
@@ -53,7 +53,7 @@ TEST_F(ToolOnLinux, FinishesExtractingWhenNobodyReadsTheReport) {
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
   close(ends[0]);
-  EXPECT_EQ(runTool("-a p -e >&" + std::to_string(ends[1])),
+  EXPECT_EQ(runTool("-a p -e", "&" + std::to_string(ends[1])),
             (Outcome{1, "", "### Failed to write to standard output\n"}));
   close(ends[1]);
   EXPECT_EQ(readTree("p.extracted/TVM"), (Tree{{"a", "A"}, {"metadata.txt", ""}}));

@@ -18,13 +18,11 @@ std::string readFile(const fs::path& path) {
 
 #ifdef _WIN32
 constexpr bool onWindows = true;
-int runShell(const std::string& command) {
-  return std::system(("(" + command + R"() >..\out 2>..\err)").c_str());
-}
+int runShell(const std::string& command) { return std::system(('"' + command + '"').c_str()); }
 #else
 constexpr bool onWindows = false;
 int runShell(const std::string& command) {
-  const int status = std::system(("(" + command + ") >../out 2>../err").c_str());
+  const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 #endif
@@ -38,12 +36,14 @@ std::ostream& operator<<(std::ostream& stream, const Outcome& outcome) {
 
 const std::string tool = '"' + fs::absolute(TOOL_PATH).make_preferred().string() + '"';
 
-Outcome runCommand(const std::string& command) {
-  const int status = runShell(command);
-  return {status, readFile("../out"), readFile("../err")};
+Outcome runCommand(const std::string& command, const std::string& output) {
+  const int status = runShell(command + " 2>../err >" + (output.empty() ? "../out" : output));
+  return {status, output.empty() ? readFile("../out") : "", readFile("../err")};
 }
 
-Outcome runTool(const std::string& arguments) { return runCommand(tool + ' ' + arguments); }
+Outcome runTool(const std::string& arguments, const std::string& output) {
+  return runCommand(tool + ' ' + arguments, output);
+}
 
 Tree readTree(const fs::path& folder) {
   Tree tree;

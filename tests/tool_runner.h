@@ -21,9 +21,10 @@ std::ostream& operator<<(std::ostream& stream, const Outcome& outcome);
 extern const std::string tool;
 
 // Runs a shell command in the working directory. Its output passes through files in the parent
-// folder, so call this only from an InScratchFolder test.
-[[nodiscard]] Outcome runCommand(const std::string& command);
-[[nodiscard]] Outcome runTool(const std::string& arguments);
+// folder, so call this only from an InScratchFolder test. An `output` sends standard output there
+// instead, and leaves Outcome::out empty.
+[[nodiscard]] Outcome runCommand(const std::string& command, const std::string& output = "");
+[[nodiscard]] Outcome runTool(const std::string& arguments, const std::string& output = "");
 
 // Every file below a folder with its bytes, and every empty folder with a slash after its path.
 using Tree = std::map<std::filesystem::path, std::string>;

@@ -197,7 +197,10 @@ TEST_F(Tool, NamesAFileThatItCannotOpenAndWritesTheRest) {
 }
 
 TEST_F(Tool, ExtractsEverythingThoughTheReportCannotBeWritten) {
-  EXPECT_EQ(runTool("-a net.omodel -e >/dev/full"),
+  // Wine shows the host's files as drive Z.
+  const std::string fullDevice = fs::exists("Z:/dev") ? "Z:/dev/full" : "/dev/full";
+  if (!std::ifstream(fullDevice)) GTEST_SKIP() << "no device that refuses writes";
+  EXPECT_EQ(runTool("-a net.omodel -e", fullDevice),
             (Outcome{1, "", native("### Failed to write to standard output\n")}));
   EXPECT_EQ(readTree(folder), sampleTree);
 }
