@@ -38,6 +38,7 @@ using MetadataMap = std::map<std::string, std::string>;
 
 // Whether the `length` bytes at `bytes` are a package. Safe for any content and any length; it
 // allocates nothing, and its time does not depend on the sizes of the buffers in the package.
+// Numbers are read where they lie, so align the bytes to 4, as any allocation is.
 [[nodiscard]] bool verifyPackageBuffer(const std::uint8_t* bytes, std::uint64_t length) noexcept;
 
 // One verified package in memory: metadata and a list of objects. An object has a name, a target,
@@ -55,9 +56,8 @@ class qlnOmodel {
   // does not matter. Throws if the file cannot be read whole or is not a package.
   explicit qlnOmodel(const char* path);
 
-  // Reads the caller's bytes in place. They stay the caller's, and must outlive the reader
-  // unchanged. Numbers are read where they lie, so align the bytes to 4, as any allocation is.
-  // Throws if they are not a package.
+  // Reads the caller's bytes in place. They stay the caller's, and must be aligned to 4 and outlive
+  // the reader unchanged. Throws if they are not a package.
   qlnOmodel(const std::uint8_t* bytes, std::uint64_t length);
 
   qlnOmodel(const qlnOmodel&) = delete;
