@@ -48,6 +48,18 @@ TEST_F(ToolOnLinux, NamesABufferLostToAWriteThatThenFails) {
                      "### Failed to write file \"p.extracted/TVM/a\"\n"}));
 }
 
+TEST_F(ToolOnLinux, PrintsAFailureRightAfterTheLineThatItBelongsTo) {
+  writePackage("p", {.objects = {{.name = "..", .model = "A", .extraBuffers = {"A1"}}}});
+  fs::create_directories("p.extracted/TVM/binary1.bin");
+  EXPECT_EQ(runCommand('(' + tool + " -a p -e -o 0 2>&1)"),
+            (Outcome{1,
+                     "Object ..\n  Target: TVM\n  Model size: 1\n"
+                     "### Skipped model of object 0: its name is not a plain file name\n"
+                     "  Extra buffer 1 size: 2\n"
+                     "### Failed to write file \"p.extracted/TVM/binary1.bin\"\n"
+                     "  Metadata: N/A\n\n"}));
+}
+
 TEST_F(ToolOnLinux, FinishesExtractingWhenNobodyReadsTheReport) {
   writePackage("p", {.objects = {{.name = "a", .model = "A"}}});
   int ends[2];

@@ -131,6 +131,11 @@ TEST_F(Tool, PrintsHelpAndDoesNothingElse) {
   EXPECT_THAT(outcome.out, AllOf(StartsWith("Quillon OModel Unpackager application"),
                                  HasSubstr("-a,--omodel-path TEXT REQUIRED"),
                                  HasSubstr("-o,--object-index INT ")));
+  for (const char* description :
+       {"Print this help", "Path to an omodel file", "Print specific object",
+        "Extract the content from the omodel and save into a folder. False by default"}) {
+    EXPECT_THAT(outcome.out, HasSubstr(description + native("\n")));
+  }
   EXPECT_EQ(runTool("-a net.omodel -e --help"), outcome);
   EXPECT_FALSE(fs::exists(folder));
 }
